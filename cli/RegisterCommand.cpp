@@ -102,7 +102,8 @@ const char* const kUsage =
     "Every action takes --db DB (a SQLite file or postgresql://user:password@host:port/dbname;\n"
     "default $TUBEWISE_REGISTER, else register.sqlite in the user's data folder) and\n"
     "--holding-limit HOURS (30 by default): a record whose sample waited longer between\n"
-    "sampling and receipt is flagged.\n"
+    "sampling and receipt is flagged; --lang fa|en gives the refusal messages in Persian (the\n"
+    "default) or English.\n"
     "Exit status: 0 done; 2 the series is refused (nothing is added); 64 usage error;\n"
     "65 verify found a record that differs; 66 the register cannot be opened or read;\n"
     "73 the register or an output file cannot be written.\n";
