@@ -27,7 +27,15 @@
 #include "register/RecordCompute.h"
 #include "register/RecordCsv.h"
 #include "register/RegisterStore.h"
+#ifdef TUBEWISE_CLI_CHART
+#include "cli/GuiApplication.h"
+#include "results/ReportDate.h"
+#include "site/SiteReport.h"
+#include "site/SiteReportPdf.h"
+#endif
+#include "site/SiteCsv.h"
 #include "site/SiteRecords.h"
+#include "site/SiteSummary.h"
 #include "site/SiteTexts.h"
 
 namespace tubewise::cli {
@@ -106,6 +114,7 @@ const char* const kUsage =
     "  backup  --out FILE\n"
     "  stats   --site SITE [--from DATE] [--to DATE] [--limit L] [--json]\n"
     "          [--non-detect limit|half] [--rule simple|guarded] [--statistic single|geomean|p90|p95]\n"
+    "          [--report FILE] [--csv FILE] [--rolling DAYS]\n"
     "Every action takes --db DB (a SQLite file or postgresql://user:password@host:port/dbname;\n"
     "default $TUBEWISE_REGISTER, else register.sqlite in the user's data folder) and\n"
     "--holding-limit HOURS (30 by default): a record whose sample waited longer between\n"
@@ -675,6 +684,16 @@ struct StatsOptions {
                                  QStringLiteral("What the limit holds: single (every sample, the "
                                                 "default), geomean, p90 or p95."),
                                  QStringLiteral("STATISTIC")};
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("Write the site report, a one-page PDF, to FILE."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption csv{QStringLiteral("csv"),
+                           QStringLiteral("Write the period's samples as CSV to FILE."),
+                           QStringLiteral("FILE")};
+    QCommandLineOption rolling{QStringLiteral("rolling"),
+                               QStringLiteral("Days of the rolling geometric mean in the chart "
+                                              "and the CSV (default 30)."),
+                               QStringLiteral("DAYS")};
 };
 
 const StatsOptions& Stats() {
@@ -806,6 +825,7 @@ struct StatsRequest {
     site::SiteSummaryOptions options;
     int notDated = 0;
     int notComputable = 0;
+    int rollingDays = 30;
 };
 
 void OptionalInt(JsonWriter& w, std::string_view key, const std::optional<int>& n) {
@@ -969,6 +989,21 @@ std::optional<StatsRequest> ReadStatsRequest(const QCommandLineParser& parser, c
         }
         q.options.rule = *rule;
     }
+    if (parser.isSet(so.rolling)) {
+        bool ok = false;
+        q.rollingDays = parser.value(so.rolling).toInt(&ok);
+        if (!ok || q.rollingDays < 1) {
+            *why = QStringLiteral("--rolling takes a number of days, 1 or more, not '%1'")
+                       .arg(parser.value(so.rolling));
+            return std::nullopt;
+        }
+    }
+#ifndef TUBEWISE_CLI_CHART
+    if (parser.isSet(so.report)) {
+        *why = QStringLiteral("this build draws no pictures: --report is not available");
+        return std::nullopt;
+    }
+#endif
     if (parser.isSet(so.statistic)) {
         const auto statistic = OneOf<site::LimitStatistic>(
             parser.value(so.statistic), {{"single", site::LimitStatistic::SingleSample},
@@ -983,6 +1018,38 @@ std::optional<StatsRequest> ReadStatsRequest(const QCommandLineParser& parser, c
         q.options.statistic = *statistic;
     }
     return q;
+}
+
+// The CSV and the report the command line asks for; the reason when one cannot be written.
+QString WriteSiteFiles(const QCommandLineParser& parser, const StatsRequest& q,
+                       const site::SiteSummary& summary) {
+    const StatsOptions& so = Stats();
+    if (parser.isSet(so.csv)) {
+        site::SiteCsvOptions options;
+        options.nonDetects = q.options.nonDetects;
+        options.limitPer100Ml = q.options.limitPer100Ml;
+        options.rollingDays = q.rollingDays;
+        const QString failure = WriteOutput(parser.value(so.csv), site::SiteCsv(summary.samples, options));
+        if (!failure.isEmpty()) return failure;
+    }
+#ifdef TUBEWISE_CLI_CHART
+    if (parser.isSet(so.report)) {
+        site::SiteReportHeader header{Std(q.site), Std(q.from), Std(q.to),
+                                      ReportDateText(QDate::currentDate().toString(Qt::ISODate))};
+        const SampleReport report = site::ComposeSiteReport(header, summary, NumberLocale{});
+        site::SiteChartOptions chart;
+        chart.siteName = Std(q.site);
+        chart.nonDetects = q.options.nonDetects;
+        chart.limitPer100Ml = q.options.limitPer100Ml;
+        chart.rollingDays = q.rollingDays;
+        QString reason;
+        if (!site::SaveSiteReportPdf(report, site::DescribeSiteChart(summary.samples, chart),
+                                     parser.value(so.report), &reason))
+            return QStringLiteral("cannot write the report %1: %2")
+                .arg(parser.value(so.report), reason);
+    }
+#endif
+    return {};
 }
 
 int SiteStats(const QCommandLineParser& parser, const Options& o) {
@@ -1004,8 +1071,20 @@ int SiteStats(const QCommandLineParser& parser, const Options& o) {
     request->notDated = records.notDated;
     request->notComputable = records.notComputable;
     const site::SiteSummary summary = site::SummariseSite(records.samples, request->options);
+    if (const QString failure = WriteSiteFiles(parser, *request, summary); !failure.isEmpty())
+        return Failure(kExitCannotCreate, failure);
     if (parser.isSet(o.json)) return Print(StatsJson(*request, summary));
     return Print(StatsText(*request, summary).toUtf8());
+}
+
+// Drawing the site report's chart needs a GUI application, off screen.
+std::unique_ptr<QCoreApplication> MakeApplication(bool draws, int& argc, char** argv) {
+#ifdef TUBEWISE_CLI_CHART
+    if (draws) return OffscreenGuiApplication(argc, argv);
+#else
+    (void)draws;
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 }  // namespace
@@ -1027,7 +1106,7 @@ int RunRegisterCommand(int& argc, char** argv) {
         {QStringLiteral("backup"), {o.out}},
         {QStringLiteral("stats"),
          {o.site, o.from, o.to, o.json, Stats().limit, Stats().nonDetect, Stats().rule,
-          Stats().statistic}},
+          Stats().statistic, Stats().report, Stats().csv, Stats().rolling}},
     };
     if (action == QStringLiteral("-h") || action == QStringLiteral("--help"))
         return Print(QByteArray(kUsage));
@@ -1056,7 +1135,8 @@ int RunRegisterCommand(int& argc, char** argv) {
     if (!language)
         return Usage(QStringLiteral("--lang takes fa or en, not '%1'").arg(parser.value(o.lang)));
 
-    QCoreApplication app(argc, argv);
+    const auto app = MakeApplication(action == QStringLiteral("stats") && parser.isSet(Stats().report),
+                                     argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tubewise"));
     if (!UseLanguage(*language))
         return Failure(kExitSoftware, QStringLiteral("the English translations are missing"));
