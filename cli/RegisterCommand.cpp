@@ -10,12 +10,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
-#include <chrono>
 #include <map>
 #include <tuple>
 
@@ -113,7 +113,8 @@ const char* const kUsage =
     "  export  --out FILE\n"
     "  backup  --out FILE\n"
     "  stats   --site SITE [--from DATE] [--to DATE] [--limit L] [--json]\n"
-    "          [--non-detect limit|half] [--rule simple|guarded] [--statistic single|geomean|p90|p95]\n"
+    "          [--non-detect limit|half] [--rule simple|guarded] [--statistic "
+    "single|geomean|p90|p95]\n"
     "          [--report FILE] [--csv FILE] [--rolling DAYS]\n"
     "Every action takes --db DB (a SQLite file or postgresql://user:password@host:port/dbname;\n"
     "default $TUBEWISE_REGISTER, else register.sqlite in the user's data folder) and\n"
@@ -663,7 +664,6 @@ int Backup(const QCommandLineParser& parser, const Options& o) {
     return kExitOk;
 }
 
-
 // --- register stats: a site's samples over a period ---
 
 struct StatsOptions {
@@ -702,7 +702,8 @@ const StatsOptions& Stats() {
 }
 
 template <typename T>
-std::optional<T> OneOf(const QString& value, std::initializer_list<std::pair<const char*, T>> names) {
+std::optional<T> OneOf(const QString& value,
+                       std::initializer_list<std::pair<const char*, T>> names) {
     for (const auto& [name, item] : names)
         if (value == QLatin1String(name)) return item;
     return std::nullopt;
@@ -766,7 +767,9 @@ const std::vector<NoteKey>& NoteKeys() {
          {"percentile_90_per_100ml", "percentile_95_per_100ml"}},
         {site::NoteKind::NoSamples, "no_samples", {"count"}},
         {site::NoteKind::EstimateIsLowerBound, "estimate_is_lower_bound", {"conformity"}},
-        {site::NoteKind::TooFewForConfidenceLimits, "too_few_for_confidence_limits", {"conformity"}},
+        {site::NoteKind::TooFewForConfidenceLimits,
+         "too_few_for_confidence_limits",
+         {"conformity"}},
         {site::NoteKind::MeanLimitsFromStudentT, "mean_limits_from_student_t", {"conformity"}},
         {site::NoteKind::PercentileLimitsFromTolerance,
          "percentile_limits_from_tolerance",
@@ -844,9 +847,15 @@ QByteArray StatsJson(const StatsRequest& q, const site::SiteSummary& summary) {
     w.Open('{');
     Field(w, "site", std::string_view(Std(q.site)));
     w.Key("from");
-    if (q.from.isEmpty()) w.Value(std::nan("")); else w.Value(std::string_view(Std(q.from)));
+    if (q.from.isEmpty())
+        w.Value(std::nan(""));
+    else
+        w.Value(std::string_view(Std(q.from)));
     w.Key("to");
-    if (q.to.isEmpty()) w.Value(std::nan("")); else w.Value(std::string_view(Std(q.to)));
+    if (q.to.isEmpty())
+        w.Value(std::nan(""));
+    else
+        w.Value(std::string_view(Std(q.to)));
     Field(w, "count", static_cast<std::int64_t>(s.count));
     Field(w, "non_detects", static_cast<std::int64_t>(s.nonDetects));
     Field(w, "all_positive", static_cast<std::int64_t>(s.flagged));
@@ -937,8 +946,8 @@ std::optional<StatsRequest> ReadStatsRequest(const QCommandLineParser& parser, c
         return std::nullopt;
     }
     site::DateRange range;
-    for (const auto& [option, text, day] : {std::tuple{&o.from, &q.from, &range.first},
-                                            std::tuple{&o.to, &q.to, &range.last}}) {
+    for (const auto& [option, text, day] :
+         {std::tuple{&o.from, &q.from, &range.first}, std::tuple{&o.to, &q.to, &range.last}}) {
         if (!parser.isSet(*option)) continue;
         *text = parser.value(*option).trimmed();
         const auto minutes = reg::ParseDateTimeMinutes(Std(*text));
@@ -1029,7 +1038,8 @@ QString WriteSiteFiles(const QCommandLineParser& parser, const StatsRequest& q,
         options.nonDetects = q.options.nonDetects;
         options.limitPer100Ml = q.options.limitPer100Ml;
         options.rollingDays = q.rollingDays;
-        const QString failure = WriteOutput(parser.value(so.csv), site::SiteCsv(summary.samples, options));
+        const QString failure =
+            WriteOutput(parser.value(so.csv), site::SiteCsv(summary.samples, options));
         if (!failure.isEmpty()) return failure;
     }
 #ifdef TUBEWISE_CLI_CHART
@@ -1135,8 +1145,8 @@ int RunRegisterCommand(int& argc, char** argv) {
     if (!language)
         return Usage(QStringLiteral("--lang takes fa or en, not '%1'").arg(parser.value(o.lang)));
 
-    const auto app = MakeApplication(action == QStringLiteral("stats") && parser.isSet(Stats().report),
-                                     argc, argv);
+    const auto app = MakeApplication(
+        action == QStringLiteral("stats") && parser.isSet(Stats().report), argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tubewise"));
     if (!UseLanguage(*language))
         return Failure(kExitSoftware, QStringLiteral("the English translations are missing"));
