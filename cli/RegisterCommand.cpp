@@ -10,11 +10,14 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <tuple>
 
 #include "cli/OutputTarget.h"
 #include "cli/Report.h"
@@ -24,6 +27,16 @@
 #include "register/RecordCompute.h"
 #include "register/RecordCsv.h"
 #include "register/RegisterStore.h"
+#ifdef TUBEWISE_CLI_CHART
+#include "cli/GuiApplication.h"
+#include "results/ReportDate.h"
+#include "site/SiteReport.h"
+#include "site/SiteReportPdf.h"
+#endif
+#include "site/SiteCsv.h"
+#include "site/SiteRecords.h"
+#include "site/SiteSummary.h"
+#include "site/SiteTexts.h"
 
 namespace tubewise::cli {
 
@@ -99,6 +112,10 @@ const char* const kUsage =
     "  verify\n"
     "  export  --out FILE\n"
     "  backup  --out FILE\n"
+    "  stats   --site SITE [--from DATE] [--to DATE] [--limit L] [--json]\n"
+    "          [--non-detect limit|half] [--rule simple|guarded] [--statistic "
+    "single|geomean|p90|p95]\n"
+    "          [--report FILE] [--csv FILE] [--rolling DAYS]\n"
     "Every action takes --db DB (a SQLite file or postgresql://user:password@host:port/dbname;\n"
     "default $TUBEWISE_REGISTER, else register.sqlite in the user's data folder) and\n"
     "--holding-limit HOURS (30 by default): a record whose sample waited longer between\n"
@@ -651,6 +668,439 @@ int Backup(const QCommandLineParser& parser, const Options& o) {
     return kExitOk;
 }
 
+// --- register stats: a site's samples over a period ---
+
+struct StatsOptions {
+    QCommandLineOption limit{QStringLiteral("limit"),
+                             QStringLiteral("A limit per 100 mL: the samples above it are counted "
+                                            "and the site is judged against it."),
+                             QStringLiteral("L")};
+    QCommandLineOption nonDetect{QStringLiteral("non-detect"),
+                                 QStringLiteral("A sample with every tube negative counts at its "
+                                                "detection limit (limit, the default) or half of "
+                                                "it (half)."),
+                                 QStringLiteral("limit|half")};
+    QCommandLineOption rule{QStringLiteral("rule"),
+                            QStringLiteral("Decision rule of the verdict: simple (default) or "
+                                           "guarded."),
+                            QStringLiteral("RULE")};
+    QCommandLineOption statistic{QStringLiteral("statistic"),
+                                 QStringLiteral("What the limit holds: single (every sample, the "
+                                                "default), geomean, p90 or p95."),
+                                 QStringLiteral("STATISTIC")};
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("Write the site report, a one-page PDF, to FILE."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption csv{QStringLiteral("csv"),
+                           QStringLiteral("Write the period's samples as CSV to FILE."),
+                           QStringLiteral("FILE")};
+    QCommandLineOption rolling{QStringLiteral("rolling"),
+                               QStringLiteral("Days of the rolling geometric mean in the chart "
+                                              "and the CSV (default 30)."),
+                               QStringLiteral("DAYS")};
+};
+
+const StatsOptions& Stats() {
+    static const StatsOptions options;
+    return options;
+}
+
+template <typename T>
+std::optional<T> OneOf(const QString& value,
+                       std::initializer_list<std::pair<const char*, T>> names) {
+    for (const auto& [name, item] : names)
+        if (value == QLatin1String(name)) return item;
+    return std::nullopt;
+}
+
+std::string_view RuleName(site::DecisionRule rule) {
+    return rule == site::DecisionRule::Guarded ? "guarded" : "simple";
+}
+
+std::string_view StatisticKey(site::LimitStatistic statistic) {
+    switch (statistic) {
+        case site::LimitStatistic::GeometricMean:
+            return "geomean";
+        case site::LimitStatistic::Percentile90:
+            return "p90";
+        case site::LimitStatistic::Percentile95:
+            return "p95";
+        case site::LimitStatistic::SingleSample:
+            break;
+    }
+    return "single";
+}
+
+std::string_view VerdictKey(site::Verdict verdict) {
+    switch (verdict) {
+        case site::Verdict::Complies:
+            return "complies";
+        case site::Verdict::DoesNotComply:
+            return "does_not_comply";
+        case site::Verdict::Inconclusive:
+            break;
+    }
+    return "inconclusive";
+}
+
+// Each note's name, and the figures it bears on: a censored sample moves the figures computed
+// from the counted values, at the end of the range its stand-in lies.
+struct NoteKey {
+    site::NoteKind kind;
+    std::string_view name;
+    std::vector<std::string_view> affects;
+};
+
+const std::vector<NoteKey>& NoteKeys() {
+    static const std::vector<NoteKey> keys = {
+        {site::NoteKind::NonDetectsAtDetectionLimit,
+         "non_detects_at_detection_limit",
+         {"geometric_mean_per_100ml", "percentile_90_per_100ml", "percentile_95_per_100ml",
+          "median_per_100ml", "minimum_per_100ml"}},
+        {site::NoteKind::NonDetectsAtHalfDetectionLimit,
+         "non_detects_at_half_detection_limit",
+         {"geometric_mean_per_100ml", "percentile_90_per_100ml", "percentile_95_per_100ml",
+          "median_per_100ml", "minimum_per_100ml"}},
+        {site::NoteKind::AllPositiveAtHighestFinite,
+         "all_positive_at_highest_finite",
+         {"geometric_mean_per_100ml", "percentile_90_per_100ml", "percentile_95_per_100ml",
+          "median_per_100ml", "maximum_per_100ml"}},
+        {site::NoteKind::NotCountable, "not_countable", {"count"}},
+        {site::NoteKind::PercentilesNeedTwoSamples,
+         "percentiles_need_two_samples",
+         {"percentile_90_per_100ml", "percentile_95_per_100ml"}},
+        {site::NoteKind::NoSamples, "no_samples", {"count"}},
+        {site::NoteKind::EstimateIsLowerBound, "estimate_is_lower_bound", {"conformity"}},
+        {site::NoteKind::TooFewForConfidenceLimits,
+         "too_few_for_confidence_limits",
+         {"conformity"}},
+        {site::NoteKind::MeanLimitsFromStudentT, "mean_limits_from_student_t", {"conformity"}},
+        {site::NoteKind::PercentileLimitsFromTolerance,
+         "percentile_limits_from_tolerance",
+         {"conformity"}},
+        {site::NoteKind::EachSampleOwnLimits, "each_sample_own_limits", {"conformity"}},
+    };
+    return keys;
+}
+
+void NotesJson(JsonWriter& w, const std::vector<site::Note>& notes) {
+    w.Open('[');
+    for (const site::Note& note : notes) {
+        const auto key = std::find_if(NoteKeys().begin(), NoteKeys().end(),
+                                      [&](const NoteKey& k) { return k.kind == note.kind; });
+        w.Open('{');
+        Field(w, "note", key == NoteKeys().end() ? std::string_view("other") : key->name);
+        Field(w, "samples", static_cast<std::int64_t>(note.samples));
+        w.Key("affects");
+        w.Open('[');
+        if (key != NoteKeys().end())
+            for (std::string_view figure : key->affects) w.Value(figure);
+        w.Close(']');
+        Field(w, "text", std::string_view(site::NoteText(note)));
+        w.Close('}');
+    }
+    w.Close(']');
+}
+
+std::string TimeText(site::SampleTime time) {
+    const site::SampleDay day = site::DayOf(time);
+    const std::chrono::year_month_day ymd{day};
+    const auto minutes = (time - day).count();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+    return text;
+}
+
+std::string_view SampleKindName(site::SampleKind kind) {
+    switch (kind) {
+        case site::SampleKind::AllNegative:
+            return "all_negative";
+        case site::SampleKind::AllPositive:
+            return "all_positive";
+        case site::SampleKind::Finite:
+            break;
+    }
+    return "finite";
+}
+
+struct StatsRequest {
+    QString site;
+    QString from;
+    QString to;
+    site::SiteSummaryOptions options;
+    int notDated = 0;
+    int notComputable = 0;
+    int rollingDays = 30;
+};
+
+void OptionalInt(JsonWriter& w, std::string_view key, const std::optional<int>& n) {
+    w.Key(key);
+    if (n) {
+        w.Value(static_cast<std::int64_t>(*n));
+    } else {
+        w.Value(std::nan(""));
+    }
+}
+
+QByteArray StatsJson(const StatsRequest& q, const site::SiteSummary& summary) {
+    const site::SiteStatistics& s = summary.statistics;
+    const bool half = q.options.nonDetects == site::NonDetectRule::AtHalfDetectionLimit;
+    JsonWriter w;
+    w.Open('{');
+    Field(w, "site", std::string_view(Std(q.site)));
+    w.Key("from");
+    if (q.from.isEmpty())
+        w.Value(std::nan(""));
+    else
+        w.Value(std::string_view(Std(q.from)));
+    w.Key("to");
+    if (q.to.isEmpty())
+        w.Value(std::nan(""));
+    else
+        w.Value(std::string_view(Std(q.to)));
+    Field(w, "count", static_cast<std::int64_t>(s.count));
+    Field(w, "non_detects", static_cast<std::int64_t>(s.nonDetects));
+    Field(w, "all_positive", static_cast<std::int64_t>(s.flagged));
+    Field(w, "non_detect_rule", std::string_view(half ? "half" : "limit"));
+    Field(w, "geometric_mean_per_100ml", s.geometricMeanPer100Ml);
+    Field(w, "percentile_90_per_100ml", s.percentile90Per100Ml);
+    Field(w, "percentile_95_per_100ml", s.percentile95Per100Ml);
+    Field(w, "median_per_100ml", s.medianPer100Ml);
+    Field(w, "minimum_per_100ml", s.minimumPer100Ml);
+    Field(w, "maximum_per_100ml", s.maximumPer100Ml);
+    Field(w, "log10_mean", s.log10Mean);
+    Field(w, "log10_standard_deviation", s.log10StandardDeviation);
+    Field(w, "limit_per_100ml", q.options.limitPer100Ml);
+    OptionalInt(w, "above_limit", s.aboveLimit);
+    Field(w, "records_not_dated", static_cast<std::int64_t>(q.notDated));
+    Field(w, "records_not_computable", static_cast<std::int64_t>(q.notComputable));
+    w.Key("notes");
+    NotesJson(w, s.notes);
+    w.Key("conformity");
+    if (!summary.conformity) {
+        w.Value(std::nan(""));
+    } else {
+        const site::Conformity& c = *summary.conformity;
+        w.Open('{');
+        Field(w, "statistic", StatisticKey(c.statistic));
+        Field(w, "rule", RuleName(c.rule));
+        Field(w, "verdict", VerdictKey(c.verdict));
+        Field(w, "limit_per_100ml", c.limitPer100Ml);
+        Field(w, "samples", static_cast<std::int64_t>(c.samples));
+        Field(w, "estimate_per_100ml", c.estimatePer100Ml);
+        Field(w, "low_per_100ml", c.lowPer100Ml);
+        Field(w, "high_per_100ml", c.highPer100Ml);
+        w.Key("statement");
+        w.Open('[');
+        for (const std::string& line : site::ConformityLines(c, NumberLocale{}))
+            w.Value(std::string_view(line));
+        w.Close(']');
+        w.Key("notes");
+        NotesJson(w, c.notes);
+        w.Close('}');
+    }
+    w.Key("samples");
+    w.Open('[');
+    for (const site::SiteSample& sample : summary.samples) {
+        w.NextLine();
+        w.Open('{');
+        Field(w, "record", static_cast<std::int64_t>(sample.recordNumber));
+        Field(w, "sample_id", std::string_view(sample.sampleId));
+        Field(w, "sampled_at", std::string_view(TimeText(sample.sampledAt)));
+        Field(w, "kind", SampleKindName(sample.kind));
+        Field(w, "mle_per_100ml", sample.mlePer100Ml);
+        Field(w, "counted_per_100ml", site::CountedValuePer100Ml(sample, q.options.nonDetects));
+        Field(w, "detection_limit_per_100ml", sample.detectionLimitPer100Ml);
+        w.Close('}');
+    }
+    w.NewLine();
+    w.Close(']');
+    w.Close('}');
+    w.NewLine();
+    return QByteArray::fromStdString(w.text);
+}
+
+QString StatsText(const StatsRequest& q, const site::SiteSummary& summary) {
+    QString text = QStringLiteral("site: %1\nperiod: %2 .. %3\n")
+                       .arg(q.site, q.from.isEmpty() ? QStringLiteral("(first)") : q.from,
+                            q.to.isEmpty() ? QStringLiteral("(last)") : q.to);
+    if (q.notDated > 0)
+        text += QStringLiteral("left out: %1 records without a sampling time\n").arg(q.notDated);
+    if (q.notComputable > 0)
+        text += QStringLiteral("left out: %1 records whose inputs give no sample\n")
+                    .arg(q.notComputable);
+    for (const std::string& line : site::StatisticsLines(summary.statistics, NumberLocale{}))
+        text += QString::fromStdString(line) + QLatin1Char('\n');
+    if (summary.conformity)
+        for (const std::string& line : site::ConformityLines(*summary.conformity, NumberLocale{}))
+            text += QString::fromStdString(line) + QLatin1Char('\n');
+    return text;
+}
+
+// The request a command line describes, or a usage error in *why.
+std::optional<StatsRequest> ReadStatsRequest(const QCommandLineParser& parser, const Options& o,
+                                             QString* why) {
+    const StatsOptions& so = Stats();
+    StatsRequest q;
+    q.site = parser.value(o.site);
+    if (!parser.isSet(o.site) || q.site.isEmpty()) {
+        *why = QStringLiteral("stats needs --site SITE");
+        return std::nullopt;
+    }
+    site::DateRange range;
+    for (const auto& [option, text, day] :
+         {std::tuple{&o.from, &q.from, &range.first}, std::tuple{&o.to, &q.to, &range.last}}) {
+        if (!parser.isSet(*option)) continue;
+        *text = parser.value(*option).trimmed();
+        const auto minutes = reg::ParseDateTimeMinutes(Std(*text));
+        if (!minutes) {
+            *why = QStringLiteral("--%1 takes YYYY-MM-DD, not '%2'")
+                       .arg(option->names().first(), *text);
+            return std::nullopt;
+        }
+        *day = site::DayOf(site::SampleTime{std::chrono::minutes{*minutes}});
+    }
+    if (range.first && range.last && *range.first > *range.last) {
+        *why = QStringLiteral("--from %1 is after --to %2").arg(q.from, q.to);
+        return std::nullopt;
+    }
+    q.options.period = range;
+    if (parser.isSet(so.limit)) {
+        bool ok = false;
+        const double limit = parser.value(so.limit).toDouble(&ok);
+        if (!ok || !(limit > 0) || !std::isfinite(limit)) {
+            *why = QStringLiteral("--limit takes a figure per 100 mL above 0, not '%1'")
+                       .arg(parser.value(so.limit));
+            return std::nullopt;
+        }
+        q.options.limitPer100Ml = limit;
+    } else if (parser.isSet(so.rule) || parser.isSet(so.statistic)) {
+        *why = QStringLiteral("--rule and --statistic go with --limit");
+        return std::nullopt;
+    }
+    if (parser.isSet(so.nonDetect)) {
+        const auto rule = OneOf<site::NonDetectRule>(
+            parser.value(so.nonDetect), {{"limit", site::NonDetectRule::AtDetectionLimit},
+                                         {"half", site::NonDetectRule::AtHalfDetectionLimit}});
+        if (!rule) {
+            *why = QStringLiteral("--non-detect takes limit or half, not '%1'")
+                       .arg(parser.value(so.nonDetect));
+            return std::nullopt;
+        }
+        q.options.nonDetects = *rule;
+    }
+    if (parser.isSet(so.rule)) {
+        const auto rule = OneOf<site::DecisionRule>(
+            parser.value(so.rule), {{"simple", site::DecisionRule::SimpleAcceptance},
+                                    {"guarded", site::DecisionRule::Guarded}});
+        if (!rule) {
+            *why = QStringLiteral("--rule takes simple or guarded, not '%1'")
+                       .arg(parser.value(so.rule));
+            return std::nullopt;
+        }
+        q.options.rule = *rule;
+    }
+    if (parser.isSet(so.rolling)) {
+        bool ok = false;
+        q.rollingDays = parser.value(so.rolling).toInt(&ok);
+        if (!ok || q.rollingDays < 1) {
+            *why = QStringLiteral("--rolling takes a number of days, 1 or more, not '%1'")
+                       .arg(parser.value(so.rolling));
+            return std::nullopt;
+        }
+    }
+#ifndef TUBEWISE_CLI_CHART
+    if (parser.isSet(so.report)) {
+        *why = QStringLiteral("this build draws no pictures: --report is not available");
+        return std::nullopt;
+    }
+#endif
+    if (parser.isSet(so.statistic)) {
+        const auto statistic = OneOf<site::LimitStatistic>(
+            parser.value(so.statistic), {{"single", site::LimitStatistic::SingleSample},
+                                         {"geomean", site::LimitStatistic::GeometricMean},
+                                         {"p90", site::LimitStatistic::Percentile90},
+                                         {"p95", site::LimitStatistic::Percentile95}});
+        if (!statistic) {
+            *why = QStringLiteral("--statistic takes single, geomean, p90 or p95, not '%1'")
+                       .arg(parser.value(so.statistic));
+            return std::nullopt;
+        }
+        q.options.statistic = *statistic;
+    }
+    return q;
+}
+
+// The CSV and the report the command line asks for; the reason when one cannot be written.
+QString WriteSiteFiles(const QCommandLineParser& parser, const StatsRequest& q,
+                       const site::SiteSummary& summary) {
+    const StatsOptions& so = Stats();
+    if (parser.isSet(so.csv)) {
+        site::SiteCsvOptions options;
+        options.nonDetects = q.options.nonDetects;
+        options.limitPer100Ml = q.options.limitPer100Ml;
+        options.rollingDays = q.rollingDays;
+        const QString failure =
+            WriteOutput(parser.value(so.csv), site::SiteCsv(summary.samples, options));
+        if (!failure.isEmpty()) return failure;
+    }
+#ifdef TUBEWISE_CLI_CHART
+    if (parser.isSet(so.report)) {
+        site::SiteReportHeader header{Std(q.site), Std(q.from), Std(q.to),
+                                      ReportDateText(QDate::currentDate().toString(Qt::ISODate))};
+        const SampleReport report = site::ComposeSiteReport(header, summary, NumberLocale{});
+        site::SiteChartOptions chart;
+        chart.siteName = Std(q.site);
+        chart.nonDetects = q.options.nonDetects;
+        chart.limitPer100Ml = q.options.limitPer100Ml;
+        chart.rollingDays = q.rollingDays;
+        QString reason;
+        if (!site::SaveSiteReportPdf(report, site::DescribeSiteChart(summary.samples, chart),
+                                     parser.value(so.report), &reason))
+            return QStringLiteral("cannot write the report %1: %2")
+                .arg(parser.value(so.report), reason);
+    }
+#endif
+    return {};
+}
+
+int SiteStats(const QCommandLineParser& parser, const Options& o) {
+    QString why;
+    auto request = ReadStatsRequest(parser, o, &why);
+    if (!request) return Usage(why);
+    auto store = OpenStore(parser, o, &why);
+    if (!store) return Failure(kExitCannotOpen, why);
+    const std::string site = Std(request->site);
+    std::vector<reg::RecordVersion> versions;
+    const bool read = store->VisitLatest(
+        [&](const reg::RecordVersion& v) {
+            if (v.site == site) versions.push_back(v);
+            return true;
+        },
+        &why);
+    if (!read) return Failure(kExitCannotOpen, why);
+    const site::SiteRecords records = site::SiteSamplesOf(versions, site);
+    request->notDated = records.notDated;
+    request->notComputable = records.notComputable;
+    const site::SiteSummary summary = site::SummariseSite(records.samples, request->options);
+    if (const QString failure = WriteSiteFiles(parser, *request, summary); !failure.isEmpty())
+        return Failure(kExitCannotCreate, failure);
+    if (parser.isSet(o.json)) return Print(StatsJson(*request, summary));
+    return Print(StatsText(*request, summary).toUtf8());
+}
+
+// Drawing the site report's chart needs a GUI application, off screen.
+std::unique_ptr<QCoreApplication> MakeApplication(bool draws, int& argc, char** argv) {
+#ifdef TUBEWISE_CLI_CHART
+    if (draws) return OffscreenGuiApplication(argc, argv);
+#else
+    (void)draws;
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 }  // namespace
 
 int RunRegisterCommand(int& argc, char** argv) {
@@ -668,6 +1118,9 @@ int RunRegisterCommand(int& argc, char** argv) {
         {QStringLiteral("verify"), {}},
         {QStringLiteral("export"), {o.out}},
         {QStringLiteral("backup"), {o.out}},
+        {QStringLiteral("stats"),
+         {o.site, o.from, o.to, o.json, Stats().limit, Stats().nonDetect, Stats().rule,
+          Stats().statistic, Stats().report, Stats().csv, Stats().rolling}},
     };
     if (action == QStringLiteral("-h") || action == QStringLiteral("--help"))
         return Print(QByteArray(kUsage));
@@ -696,7 +1149,8 @@ int RunRegisterCommand(int& argc, char** argv) {
     if (!language)
         return Usage(QStringLiteral("--lang takes fa or en, not '%1'").arg(parser.value(o.lang)));
 
-    QCoreApplication app(argc, argv);
+    const auto app = MakeApplication(
+        action == QStringLiteral("stats") && parser.isSet(Stats().report), argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tubewise"));
     if (!UseLanguage(*language))
         return Failure(kExitSoftware, QStringLiteral("the English translations are missing"));
@@ -707,6 +1161,7 @@ int RunRegisterCommand(int& argc, char** argv) {
     if (action == QStringLiteral("history")) return History(parser, o, *limit);
     if (action == QStringLiteral("verify")) return Verify(parser, o);
     if (action == QStringLiteral("export")) return Export(parser, o, *limit);
+    if (action == QStringLiteral("stats")) return SiteStats(parser, o);
     return Backup(parser, o);
 }
 
